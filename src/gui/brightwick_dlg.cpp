@@ -12,8 +12,11 @@
 #include "gui/dlg_tab_print.h"
 #include "gui/dlg_tab_standard.h"
 #include "gui/ipv4_field.h"
+#include "gui/list_fit.h"
 #include "gui/qt_text.h"
 #include "gui/row_page_view.h"
+#include "gui/scrolling_page.h"
+#include "gui/window_fit.h"
 #include "text/error_detail.h"
 #include "text/text_tables.h"
 #include "version.h"
@@ -65,7 +68,15 @@ constexpr double kSmallestButtonPoints = 6;
 // Window geometry in pixels of the template font's 7 x 14 cell.
 constexpr int kTabX = 7, kTabY = 35, kTabWidth = 614, kTabHeightMargin = 10;
 constexpr int kPageX = 10, kPageY = 60;
-constexpr int kMinWidth = 350, kMinHeight = 300, kMaxWidth = 840;
+constexpr int kMinWidth = 350, kMinHeight = 300;
+
+// Every page, in template order.
+constexpr std::array<TabIndex, 6> kPageTabs = {TabIndex::Easy,        TabIndex::Standard,
+                                               TabIndex::Information, TabIndex::SensorAdjustment,
+                                               TabIndex::PrintTest,   TabIndex::Advanced};
+
+// The interface panel's group box; its controls follow it in the template.
+constexpr int kInterfaceGroup = 120;
 
 // Position of each interface group's radio button after the first.
 constexpr std::array<int, 5> kFocusTargets = {kQueueList, kSerialList, kParallelList, kUsbList,
@@ -123,6 +134,8 @@ CBrightwickDlg::CBrightwickDlg(MainWindowModel& model, CBrightwickApp* app, Prom
         for (std::string_view name : modelNames())
             models->addItem(qs(name));
     }
+    for (int id : {kModelList, kLanguageList})
+        KeepListTextWhole(controls_.get<QComboBox>(id));
     if (QTabBar* bar = tabBar()) {
         bar->setDrawBase(false);
         bar->setExpanding(false);
@@ -148,10 +161,15 @@ CBrightwickDlg::CBrightwickDlg(MainWindowModel& model, CBrightwickApp* app, Prom
                                    }},
                                   this);
 
+    if (QTabBar* bar = tabBar())
+        bar->setGeometry(units_.px(kTabX), units_.py(kTabY), units_.px(kTabWidth),
+                         bar->sizeHint().height());
+    fit_ = new WindowFit(fitParts(), QSize(units_.x(layout.width), units_.y(layout.height)),
+                         [this](QSize canvas, int top) { placePages(canvas, top); });
+
     connectControls();
     model_.Initialise();
     setMinimumSize(units_.px(kMinWidth), units_.py(kMinHeight));
-    setMaximumWidth(units_.px(kMaxWidth));
     resize(units_.x(layout.width), units_.y(layout.height) + statusHeight());
     refresh();
 }
@@ -484,9 +502,9 @@ void CBrightwickDlg::refreshPages() {
     information_->refresh();
     calibration_->refresh();
     printTest_->refresh();
-    for (TabIndex tab : {TabIndex::Easy, TabIndex::Standard, TabIndex::Information,
-                         TabIndex::SensorAdjustment, TabIndex::PrintTest, TabIndex::Advanced})
+    for (TabIndex tab : kPageTabs)
         page(tab)->setVisible(tab == model_.tab());
+    fit_->setPageScrolls(qobject_cast<ScrollingPage*>(page(model_.tab())) != nullptr);
 }
 
 void CBrightwickDlg::clickButton(int id) {
@@ -536,23 +554,42 @@ void CBrightwickDlg::closeEvent(QCloseEvent* event) {
 
 void CBrightwickDlg::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);
-    const int cx = width();
-    // The status line takes the bottom line; the pages and their frame end above it.
+    // The status line takes the bottom line; everything else fits above it.
     const int status = statusHeight();
     statusLine_->setGeometry(units_.px(kTabX), height() - status,
-                             std::max(0, cx - units_.px(kTabX)), status);
-    const int cy = height() - status;
-    const int tabTop = units_.py(kTabY);
-    if (QTabBar* bar = tabBar()) {
-        bar->setGeometry(units_.px(kTabX), tabTop, units_.px(kTabWidth), bar->sizeHint().height());
-        const int frameTop = tabTop + bar->height() - 1;
-        tabFrame_->setGeometry(units_.px(kTabX), frameTop, units_.px(kTabWidth),
-                               std::max(0, cy - units_.py(kTabHeightMargin) - frameTop));
-    }
-    const QRect pageRect(units_.px(kPageX), units_.py(kPageY), cx == 0 ? 0 : units_.px(kPageWidth),
-                         std::max(0, cy - units_.py(kHostHeightMargin)));
-    for (TabIndex tab : {TabIndex::Easy, TabIndex::Standard, TabIndex::Information,
-                         TabIndex::SensorAdjustment, TabIndex::PrintTest, TabIndex::Advanced})
+                             std::max(0, width() - units_.px(kTabX)), status);
+    fit_->place(QSize(width(), std::max(0, height() - status)));
+}
+
+WindowFit::Parts CBrightwickDlg::fitParts() const {
+    WindowFit::Parts parts;
+    parts.window = const_cast<CBrightwickDlg*>(this);
+    parts.tabs = tabBar();
+    parts.modelList = control(kModelList);
+    parts.checkAll = control(kCheckAll);
+    parts.languageList = control(kLanguageList);
+    parts.panel = {control(kInterfaceGroup)};
+    for (int id :
+         {kFirstInterfaceRadio, kQueueList, kQueueDescription, kFirstInterfaceRadio + 1,
+          kSerialList, kDetail, kFirstInterfaceRadio + 2, kParallelList, kFirstInterfaceRadio + 3,
+          kUsbList, kUsbInUse, kFirstInterfaceRadio + 4, kAddress, kPortCaption, kTcpPort})
+        parts.panel.push_back(control(id));
+    for (int id : {kSend, kImport, kExport, kReceive, kReceiveScope, kRestoreDefaults, kExit})
+        parts.commands.push_back(control(id));
+    parts.pageArea = {tabFrame_};
+    for (TabIndex tab : kPageTabs)
+        parts.pageArea.push_back(page(tab));
+    return parts;
+}
+
+// The page frame and the pages in a canvas whose top is the tab bar's foot: the frame ends a
+// margin above the canvas' foot, the pages keep the host's margin below them.
+void CBrightwickDlg::placePages(QSize canvas, int top) {
+    tabFrame_->setGeometry(units_.px(kTabX), 0, units_.px(kTabWidth),
+                           std::max(0, canvas.height() - units_.py(kTabHeightMargin)));
+    const QRect pageRect(units_.px(kPageX), units_.py(kPageY) - top, units_.px(kPageWidth),
+                         std::max(0, canvas.height() + top - units_.py(kHostHeightMargin)));
+    for (TabIndex tab : kPageTabs)
         page(tab)->setGeometry(pageRect);
 }
 

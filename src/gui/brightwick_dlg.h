@@ -3,6 +3,7 @@
 #include "app/main_window.h"
 #include "gui/dialog_units.h"
 #include "gui/template_builder.h"
+#include "gui/window_fit.h"
 
 #include <QDialog>
 
@@ -113,6 +114,8 @@ private:
     void changeLanguage(int index);
     // The dialog font with the region's CJK face, for the window and the application.
     void useRegionFont(int region);
+    WindowFit::Parts fitParts() const;
+    void placePages(QSize canvas, int top);
 
     MainWindowModel& model_;
     CBrightwickApp* app_;
@@ -120,6 +123,7 @@ private:
     DialogUnits units_;
     BuiltControls controls_;
     QFrame* tabFrame_ = nullptr;
+    WindowFit* fit_ = nullptr;     // the views that keep the window usable when small
     QLabel* statusLine_ = nullptr; // what the last command did, where and when
     CDlgTabEasy* easy_ = nullptr;
     CDlgTabStandard* standard_ = nullptr;

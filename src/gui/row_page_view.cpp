@@ -2,6 +2,7 @@
 
 #include "gui/ipv4_field.h"
 #include "gui/label_wrap.h"
+#include "gui/list_fit.h"
 #include "gui/page_colours.h"
 #include "gui/qt_text.h"
 #include "gui/scrolling_page.h"
@@ -47,6 +48,7 @@ void ShowList(QComboBox* combo, const std::vector<std::string>& items, int index
             combo->addItem(qs(item));
     }
     combo->setCurrentIndex(index < combo->count() ? index : -1);
+    KeepListTextWhole(combo);
 }
 
 RowPageView::RowPageView(const RowPage& page, std::vector<RowGroup> groups, RowActions actions,

@@ -140,7 +140,8 @@ private:
     QHash<QString, int> labelWidths_;   // row labels' text widths in the view's font
 };
 
-// Fills a combo with `items` when they differ from what it shows, and selects `index`.
+// Fills a combo with `items` when they differ from what it shows, and selects `index`; the
+// choice and the entries are shown whole.
 void ShowList(QComboBox* combo, const std::vector<std::string>& items, int index);
 
 } // namespace tessaline::gui

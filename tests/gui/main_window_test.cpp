@@ -363,7 +363,10 @@ TEST_F(WindowTest, ControlsStandAtTheirTemplatePlaces) {
     };
     for (const Place& p : {Place{kSend, 360, 227, 104, 18}, Place{kImport, 359, 250, 50, 14},
                            Place{kSelfInfo, 4, 1, 49, 14}, Place{kDetail, 432, 92, 32, 14}}) {
-        EXPECT_EQ(window_->control(p.id)->geometry(), du.rect(p.x, p.y, p.width, p.height)) << p.id;
+        const QWidget* shown = window_->control(p.id);
+        EXPECT_EQ(QRect(shown->mapTo(window_.get(), QPoint(0, 0)), shown->size()),
+                  du.rect(p.x, p.y, p.width, p.height))
+            << p.id;
     }
     EXPECT_TRUE(control<QPushButton>(kSend)->isDefault());
     EXPECT_FALSE(window_->control(kExit)->isVisible());
