@@ -56,9 +56,6 @@ public:
 
 private:
     void clearTexts();
-    void readFlags(std::string_view reply);
-    void readHostStatus(std::string_view reply);
-    void readEplError(std::string_view reply, Region region);
     std::string& text(StatusText t) { return status_[static_cast<int>(t)]; }
 
     ConfigurationRecordSet& records_;
